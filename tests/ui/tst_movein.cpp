@@ -17,31 +17,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-class TestMoveIn : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void fromFileToSafe();
-    void cancelMidway();
-    void lockMidway();
-    void lockThatCannotSave();
-    void lockWhileChoosingAFile();
-    void fullDisk();
-    void cardsAndNotes();
-    void badFiles_data();
-    void badFiles();
-    void unknownColumns();
-    void fileIsDeleted();
-    void emptySafeLeadsHere();
-    void shownAddresses_data();
-    void shownAddresses();
-    void exportAsksForThePassword();
-    void exportComesBack();
-    void exportThatFails();
-    void exportCancelledWhileWriting();
-};
-
 namespace {
 
 const QByteArray head = "name,url,username,password,note\n";
@@ -59,8 +34,8 @@ struct Program
                                              [this](QWidget *, const QString &) { return target; }};
               }(),
               theme, nullptr)
-        , file(test.folder.filePath(QStringLiteral("passwords.csv")))
-        , target(test.folder.filePath(QStringLiteral("target.txt")))
+        , file(test.folder.filePath("passwords.csv"_s))
+        , target(test.folder.filePath("target.txt"_s))
     {
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog))
@@ -99,7 +74,7 @@ struct Program
     {
         GPMSafe other;
         if (!other.open(test.core.currentSafe()->folder()) || !other.unlock(testPassword))
-            return {QStringLiteral("?")};
+            return {"?"_s};
         QStringList all;
         for (const PMListItem *item : other.items())
             all.append(QStringList{item->title(), item->property("login").toString(),
@@ -113,7 +88,7 @@ struct Program
     {
         QByteArray bytes = head;
         for (int i = 100; i < 100 + count; ++i)
-            bytes += QStringLiteral("T%1,https://t%1.example,ana,pw%1,\n").arg(i).toUtf8();
+            bytes += "T%1,https://t%1.example,ana,pw%1,\n"_s.arg(i).toUtf8();
         return bytes;
     }
 
@@ -127,309 +102,19 @@ struct Program
 
 } // namespace
 
-void TestMoveIn::fromFileToSafe()
-{
-    Program program;
-    const QString there = program.test.addLogin(QStringLiteral("There"));
-    program.test.login(there)->setUrl(QStringLiteral("https://there.example"));
-    QVERIFY(program.choose(head + "New,https://new.example,ana,secret-1,\n"
-                                  "Twice,there.example,ana,secret of There,\n"
-                                  "Again,there.example,ana,secret-2,\n"
-                                  ",android://x@com.shop/,bob,secret-3,\n"
-                                  "Short,row\n"
-                                  "Unwanted,https://no.example,ana,secret-4,\n"));
-    QVERIFY(program.text("moveInFile").contains(QLatin1String("export of a browser")));
-    QCOMPARE(program.text("moveInCounts"),
-             QStringLiteral("3 logins will be added · 1 are already there · 2 unreadable"));
-
-    // By keyboard: the unwanted one is left out, a wrong one stays out.
-    auto *table = find<QTableView>(program.dialog, "moveInTable");
-    QCOMPARE(program.dialog.focusWidget(), table);
-    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(table, Qt::Key_Space);
-    QTest::keyClick(table, Qt::Key_Up);
-    QTest::keyClick(table, Qt::Key_Space);
-    QCOMPARE(program.text("moveInCounts"), QStringLiteral("2 logins will be added · 1 are already "
-                                                          "there · 2 unreadable · 1 left out"));
-    program.press("selectNoneButton");
-    QVERIFY(!find<QPushButton>(program.dialog, "addButton")->isEnabled());
-    for (const int row : {0, 2}) {
-        table->setCurrentIndex(table->model()->index(row, 0));
-        QTest::keyClick(table, Qt::Key_Space);
-    }
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-
-    QCOMPARE(program.text("moveInTitle"), QStringLiteral("2 logins came in"));
-    const QString report = program.report();
-    for (const char *part :
-         {"Already there (1)\nRow 3: Twice", "Not a web address (1)\nRow 5: android://com.shop",
-          "Wrong number of columns (1)\nRow 6", "Not chosen (1)\nRow 7: Unwanted"})
-        QVERIFY2(report.contains(QLatin1String(part)), part);
-    QVERIFY(!report.contains(QLatin1String("secret")));
-    QVERIFY(program.test.core.saveCurrentSafe());
-    QCOMPARE(program.onDisk(),
-             (QStringList{QStringLiteral("Again|ana|secret-2"), QStringLiteral("New|ana|secret-1"),
-                          QStringLiteral("There|ana|secret of There")}));
-
-    program.press("saveReportButton");
-    QFile saved(program.target);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(saved.readAll()), report);
-}
-
-void TestMoveIn::cancelMidway()
-{
-    Program program;
-    QVERIFY(program.choose(Program::rows(90)));
-    program.press("addButton");
-    const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
-    QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
-    QTest::keyClick(&program.dialog, Qt::Key_Escape);
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    const int came = program.onDisk().size();
-    QVERIFY(came > 0 && came < 90);
-    QCOMPARE(program.test.core.currentSafe()->itemCount(), came);
-    QCOMPARE(program.text("moveInTitle"), QStringLiteral("%1 logins came in").arg(came));
-    QVERIFY(program.report().contains(QStringLiteral("Not added before you cancelled (%1)\nRow %2")
-                                          .arg(90 - came)
-                                          .arg(came + 2)));
-
-    // The same file again brings the others.
-    program.dialog.readFile(program.file);
-    QVERIFY(program.waitFor("addButton"));
-    QCOMPARE(
-        program.text("moveInCounts"),
-        QStringLiteral("%1 logins will be added · %2 are already there").arg(90 - came).arg(came));
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    QCOMPARE(program.onDisk().size(), 90);
-}
-
-void TestMoveIn::lockMidway()
-{
-    Program program;
-    QVERIFY(program.choose(Program::rows(90)));
-    program.press("addButton");
-    const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
-    QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
-    QSignalSpy told(&program.test.core, &GPMAppCore::message);
-    program.test.core.lockCurrentSafe();
-    QVERIFY(!program.dialog.isVisible());
-    QCOMPARE(told.size(), 1);
-    const int came = program.onDisk().size();
-    QVERIFY(came > 0 && came < 90);
-    QCOMPARE(told.first().first().toString(), QStringLiteral("%1 logins came in").arg(came));
-}
-
-void TestMoveIn::lockThatCannotSave()
-{
-    Program program;
-    QVERIFY(program.choose(Program::rows(90)));
-    program.press("addButton");
-    const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
-    QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
-    const QString content = program.test.core.currentSafe()->folder() + QStringLiteral("/content");
-    QVERIFY(QDir().rename(content, content + QStringLiteral(".away")));
-    QSignalSpy told(&program.test.core, &GPMAppCore::message);
-    program.test.core.lockCurrentSafe();
-    QVERIFY(QDir().rename(content + QStringLiteral(".away"), content));
-    const int came = program.onDisk().size();
-    const QString heading = QStringLiteral("%1 logins came in").arg(came);
-    QVERIFY(std::any_of(told.begin(), told.end(), [&heading](const QList<QVariant> &message) {
-        return message.first().toString() == heading;
-    }));
-}
-
-void TestMoveIn::lockWhileChoosingAFile()
-{
-    TestCore test;
-    QVERIFY(test.createSafe());
-    const Theme theme;
-    QWidget window;
-    window.show();
-    MoveInDialog::open(test.core, theme, &window);
-    const QPointer<MoveInDialog> dialog(window.findChild<MoveInDialog *>());
-    bool shown = false;
-    QTimer::singleShot(0, &window, [&] {
-        shown = dialog->findChild<QFileDialog *>();
-        test.core.lockCurrentSafe();
-    });
-    find<QPushButton>(*dialog, "chooseFileButton")->click();
-    QVERIFY(shown);
-    QVERIFY(!dialog);
-}
-
-void TestMoveIn::fullDisk()
-{
-    Program program;
-    QVERIFY(program.choose(Program::rows(90)));
-    const QString content = program.test.core.currentSafe()->folder() + QStringLiteral("/content");
-    QVERIFY(QDir().rename(content, content + QStringLiteral("-away")));
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    QVERIFY(QDir().rename(content + QStringLiteral("-away"), content));
-    QCOMPARE(program.text("moveInTitle"), QStringLiteral("Nothing came in"));
-    QVERIFY(program.text("moveInTrouble").contains(QLatin1String("could not be written")));
-    QVERIFY(program.report().contains(QLatin1String("Not written to the disk (90)")));
-}
-
-void TestMoveIn::cardsAndNotes()
-{
-    Program program;
-    QVERIFY(program.choose(
-        "{\"items\":[{\"type\":3,\"name\":\"Visa\",\"card\":{\"number\":\"4111 1111 1111 1111\"}},"
-        "{\"type\":2,\"name\":\"Alarm\",\"notes\":\"1984\"},{\"type\":99,\"name\":\"x\"}]}"));
-    const QAbstractItemModel &model = *find<QTableView>(program.dialog, "moveInTable")->model();
-    QCOMPARE(model.index(0, 4).data().toString(), QStringLiteral("Credit card"));
-    QCOMPARE(model.index(1, 4).data().toString(), QStringLiteral("Secure note"));
-    QCOMPARE(model.index(2, 4).data().toString(), QStringLiteral("Unknown kind"));
-    // No whole number and no text of a note is shown.
-    for (int row = 0; row < model.rowCount(); ++row) {
-        for (int column = 0; column < model.columnCount(); ++column) {
-            const QString shown = model.index(row, column).data().toString();
-            QVERIFY(!shown.contains(QLatin1String("1984")));
-            QVERIFY(!shown.contains(QLatin1String("4111")));
-        }
-    }
-    QCOMPARE(program.text("moveInCounts"), QStringLiteral("2 items will be added · 1 unreadable"));
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    QVERIFY(program.report().contains(QLatin1String("Unknown kind (1)\nEntry 3: x")));
-    QStringList secondLines;
-    for (const PMListItem *item : program.test.core.currentSafe()->items())
-        secondLines << item->secondaryText();
-    secondLines.sort();
-    QCOMPARE(secondLines, (QStringList{QString(), QStringLiteral("•••• 1111")}));
-}
-
-void TestMoveIn::badFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint64>("size"); // -1: the file is gone
-    QTest::addColumn<QString>("words");
-    const auto row = [](const char *name, const QByteArray &bytes, const char *words,
-                        qint64 size = 0) {
-        QTest::newRow(name) << bytes << size << QString::fromLatin1(words);
-    };
-    row("empty", "", "The file is empty");
-    row("names of columns alone", head, "There are no rows");
-    row("a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "holds no text");
-    row("cut short", head + "a,b,c,\"d", "ends in the middle");
-    row("encrypted", "{\"encrypted\":true,\"items\":[]}", "is encrypted");
-    row("other JSON", "{\"a\":1}", "no export that the program knows");
-    row("too large", head, "is larger than", ImportReader::largestFile + 1);
-    row("gone", head, "no longer there", -1);
-}
-
-void TestMoveIn::badFiles()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(qint64, size);
-    QFETCH(QString, words);
-    Program program;
-    program.write(bytes);
-    if (size > 0)
-        QVERIFY(QFile::resize(program.file, size));
-    if (size < 0)
-        QVERIFY(QFile::remove(program.file));
-    program.press("chooseFileButton");
-    QVERIFY(program.waitFor("moveInMessage"));
-    QVERIFY2(program.text("moveInMessage").contains(words),
-             qPrintable(program.text("moveInMessage")));
-    // The next file is looked at as if nothing had been.
-    QVERIFY(program.choose(Program::rows(1)));
-}
-
-void TestMoveIn::unknownColumns()
-{
-    Program program;
-    QVERIFY(program.choose("Konto;Kennung;Password\nMail;ana;pw\n", "useColumnsButton"));
-    const QList<QComboBox *> choices =
-        find<QWidget>(program.dialog, "columns")->findChildren<QComboBox *>();
-    QCOMPARE(choices.size(), 3);
-    choices[0]->setCurrentIndex(choices[0]->findData(QByteArray("title")));
-    choices[1]->setCurrentIndex(choices[1]->findData(QByteArray("login")));
-    program.press("useColumnsButton");
-    QVERIFY(program.waitFor("addButton"));
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    QCOMPARE(program.onDisk(), QStringList{QStringLiteral("Mail|ana|pw")});
-}
-
-void TestMoveIn::fileIsDeleted()
-{
-    Program program;
-    program.write(Program::rows(1));
-    const QString link = program.test.folder.filePath(QStringLiteral("link.csv"));
-    QVERIFY(QFile::link(program.file, link));
-    program.dialog.readFile(link);
-    QVERIFY(program.waitFor("addButton"));
-    program.press("addButton");
-    QVERIFY(program.waitFor("closeMoveInButton"));
-    program.asker.answer = 1;
-    program.press("deleteFileButton");
-    QVERIFY(QFile::exists(program.file));
-    program.asker.answer = 0;
-    program.press("deleteFileButton");
-    // The passwords, and not the link to them.
-    QVERIFY(!QFile::exists(program.file));
-    QVERIFY(program.asker.asked.last().text.contains(QLatin1String("SSD")));
-    QVERIFY(program.text("deleteAdvice").contains(QLatin1String("is deleted")));
-}
-
-void TestMoveIn::emptySafeLeadsHere()
-{
-    TestCore test;
-    const Theme theme;
-    MainView view(test.core, theme);
-    openWithSafe(view, test);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
-    auto *way = find<QPushButton>(view, "bringOverButton");
-    QVERIFY(way->isVisible());
-    way->setFocus();
-    QTest::keyClick(way, Qt::Key_Return);
-    QPointer<MoveInDialog> dialog(view.findChild<MoveInDialog *>());
-    QVERIFY(dialog && dialog->isVisible());
-    // It would show what the safe holds.
-    test.core.lockCurrentSafe();
-    QVERIFY(!dialog || !dialog->isVisible());
-}
-
-void TestMoveIn::shownAddresses_data()
-{
-    QTest::addColumn<QString>("shown");
-    const auto row = [](const char *address, const char *shown) {
-        QTest::newRow(address) << QString::fromLatin1(shown);
-    };
-    row("https://a.example/", "https://a.example");
-    row("https://ana:secret@a.example:8443/x?token=secret#secret", "https://a.example:8443/x");
-    row("https://a.example/@ana", "https://a.example/@ana");
-    row("android://aGFzaA==@com.shop/", "android://com.shop");
-    row("a.example", "a.example");
-    row("", "");
-}
-
-void TestMoveIn::shownAddresses()
-{
-    QFETCH(QString, shown);
-    QCOMPARE(MoveInTexts::shownAddress(QLatin1String(QTest::currentDataTag())), shown);
-}
-
 namespace {
 
 struct ExportStage
 {
     explicit ExportStage(const std::shared_ptr<FileLayer> &files = std::make_shared<FileLayer>())
-        : path(test.folder.filePath(QStringLiteral("out")))
+        : path(test.folder.filePath("out"_s))
     {
         if (!test.createSafe())
             qFatal("No safe to test with");
         for (const char *title : {"Beta", "alpha"})
             ids << test.addLogin(QLatin1String(title));
         test.core.modelAddItem(test.core.modelCreateItem(PMListItem::SecureNote));
-        test.core.modelItemDeleted(test.addLogin(QStringLiteral("trashed")));
+        test.core.modelItemDeleted(test.addLogin("trashed"_s));
         test.core.saveCurrentSafe();
         dialog = new ExportDialog({test.core,
                                    [this](QWidget *, const QString &name) {
@@ -475,82 +160,378 @@ struct ExportStage
 
 } // namespace
 
-void TestMoveIn::exportAsksForThePassword()
+class TestMoveIn : public QObject
 {
-    ExportStage stage;
-    QVERIFY(!find<QPushButton>(*stage.dialog, "exportButton")->isEnabled());
-    stage.enter(QStringLiteral("master password 2"));
-    QCOMPARE(find<QLabel>(*stage.dialog, "exportMessage")->text(),
-             QStringLiteral("This is not the password of the safe."));
-    QCOMPARE(stage.asked, 0);
-    stage.test.core.lockCurrentSafe();
-    QVERIFY(!stage.dialog->isVisible());
-    QVERIFY(!QFile::exists(stage.path));
-}
+    Q_OBJECT
 
-void TestMoveIn::exportComesBack()
-{
+private Q_SLOTS:
+    void fromFileToSafe()
+    {
+        Program program;
+        const QString there = program.test.addLogin("There"_s);
+        program.test.login(there)->setUrl("https://there.example"_s);
+        QVERIFY(program.choose(head + "New,https://new.example,ana,secret-1,\n"
+                                      "Twice,there.example,ana,secret of There,\n"
+                                      "Again,there.example,ana,secret-2,\n"
+                                      ",android://x@com.shop/,bob,secret-3,\n"
+                                      "Short,row\n"
+                                      "Unwanted,https://no.example,ana,secret-4,\n"));
+        QVERIFY(program.text("moveInFile").contains(QLatin1String("export of a browser")));
+        QCOMPARE(program.text("moveInCounts"),
+                 "3 logins will be added · 1 are already there · 2 unreadable"_s);
+
+        // By keyboard: the unwanted one is left out, a wrong one stays out.
+        auto *table = find<QTableView>(program.dialog, "moveInTable");
+        QCOMPARE(program.dialog.focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_Space);
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Space);
+        QCOMPARE(program.text("moveInCounts"), "2 logins will be added · 1 are already "
+                                               "there · 2 unreadable · 1 left out"_s);
+        program.press("selectNoneButton");
+        QVERIFY(!find<QPushButton>(program.dialog, "addButton")->isEnabled());
+        for (const int row : {0, 2}) {
+            table->setCurrentIndex(table->model()->index(row, 0));
+            QTest::keyClick(table, Qt::Key_Space);
+        }
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+
+        QCOMPARE(program.text("moveInTitle"), "2 logins came in"_s);
+        const QString report = program.report();
+        for (const char *part :
+             {"Already there (1)\nRow 3: Twice", "Not a web address (1)\nRow 5: android://com.shop",
+              "Wrong number of columns (1)\nRow 6", "Not chosen (1)\nRow 7: Unwanted"})
+            QVERIFY2(report.contains(QLatin1String(part)), part);
+        QVERIFY(!report.contains(QLatin1String("secret")));
+        QVERIFY(program.test.core.saveCurrentSafe());
+        QCOMPARE(program.onDisk(), (QStringList{"Again|ana|secret-2"_s, "New|ana|secret-1"_s,
+                                                "There|ana|secret of There"_s}));
+
+        program.press("saveReportButton");
+        QFile saved(program.target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), report);
+    }
+
+    void cancelMidway()
+    {
+        Program program;
+        QVERIFY(program.choose(Program::rows(90)));
+        program.press("addButton");
+        const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
+        QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
+        QTest::keyClick(&program.dialog, Qt::Key_Escape);
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        const int came = program.onDisk().size();
+        QVERIFY(came > 0 && came < 90);
+        QCOMPARE(program.test.core.currentSafe()->itemCount(), came);
+        QCOMPARE(program.text("moveInTitle"), "%1 logins came in"_s.arg(came));
+        QVERIFY(program.report().contains(
+            "Not added before you cancelled (%1)\nRow %2"_s.arg(90 - came).arg(came + 2)));
+
+        // The same file again brings the others.
+        program.dialog.readFile(program.file);
+        QVERIFY(program.waitFor("addButton"));
+        QCOMPARE(program.text("moveInCounts"),
+                 "%1 logins will be added · %2 are already there"_s.arg(90 - came).arg(came));
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        QCOMPARE(program.onDisk().size(), 90);
+    }
+
+    void lockMidway()
+    {
+        Program program;
+        QVERIFY(program.choose(Program::rows(90)));
+        program.press("addButton");
+        const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
+        QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
+        QSignalSpy told(&program.test.core, &GPMAppCore::message);
+        program.test.core.lockCurrentSafe();
+        QVERIFY(!program.dialog.isVisible());
+        QCOMPARE(told.size(), 1);
+        const int came = program.onDisk().size();
+        QVERIFY(came > 0 && came < 90);
+        QCOMPARE(told.first().first().toString(), "%1 logins came in"_s.arg(came));
+    }
+
+    void lockThatCannotSave()
+    {
+        Program program;
+        QVERIFY(program.choose(Program::rows(90)));
+        program.press("addButton");
+        const auto *bar = find<QProgressBar>(program.dialog, "moveInBar");
+        QVERIFY(QTest::qWaitFor([bar] { return bar->value() > 0; }));
+        const QString content = program.test.core.currentSafe()->folder() + "/content"_s;
+        QVERIFY(QDir().rename(content, content + ".away"_s));
+        QSignalSpy told(&program.test.core, &GPMAppCore::message);
+        program.test.core.lockCurrentSafe();
+        QVERIFY(QDir().rename(content + ".away"_s, content));
+        const int came = program.onDisk().size();
+        const QString heading = "%1 logins came in"_s.arg(came);
+        QVERIFY(std::any_of(told.begin(), told.end(), [&heading](const QList<QVariant> &message) {
+            return message.first().toString() == heading;
+        }));
+    }
+
+    void lockWhileChoosingAFile()
+    {
+        TestCore test;
+        QVERIFY(test.createSafe());
+        const Theme theme;
+        QWidget window;
+        window.show();
+        MoveInDialog::open(test.core, theme, &window);
+        const QPointer<MoveInDialog> dialog(window.findChild<MoveInDialog *>());
+        bool shown = false;
+        QTimer::singleShot(0, &window, [&] {
+            shown = dialog->findChild<QFileDialog *>();
+            test.core.lockCurrentSafe();
+        });
+        find<QPushButton>(*dialog, "chooseFileButton")->click();
+        QVERIFY(shown);
+        QVERIFY(!dialog);
+    }
+
+    void fullDisk()
+    {
+        Program program;
+        QVERIFY(program.choose(Program::rows(90)));
+        const QString content = program.test.core.currentSafe()->folder() + "/content"_s;
+        QVERIFY(QDir().rename(content, content + "-away"_s));
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        QVERIFY(QDir().rename(content + "-away"_s, content));
+        QCOMPARE(program.text("moveInTitle"), "Nothing came in"_s);
+        QVERIFY(program.text("moveInTrouble").contains(QLatin1String("could not be written")));
+        QVERIFY(program.report().contains(QLatin1String("Not written to the disk (90)")));
+    }
+
+    void cardsAndNotes()
+    {
+        Program program;
+        QVERIFY(program.choose(
+            "{\"items\":[{\"type\":3,\"name\":\"Visa\",\"card\":{\"number\":\"4111 1111 1111 "
+            "1111\"}},"
+            "{\"type\":2,\"name\":\"Alarm\",\"notes\":\"1984\"},{\"type\":99,\"name\":\"x\"}]}"));
+        const QAbstractItemModel &model = *find<QTableView>(program.dialog, "moveInTable")->model();
+        QCOMPARE(model.index(0, 4).data().toString(), "Credit card"_s);
+        QCOMPARE(model.index(1, 4).data().toString(), "Secure note"_s);
+        QCOMPARE(model.index(2, 4).data().toString(), "Unknown kind"_s);
+        // No whole number and no text of a note is shown.
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString shown = model.index(row, column).data().toString();
+                QVERIFY(!shown.contains(QLatin1String("1984")));
+                QVERIFY(!shown.contains(QLatin1String("4111")));
+            }
+        }
+        QCOMPARE(program.text("moveInCounts"), "2 items will be added · 1 unreadable"_s);
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        QVERIFY(program.report().contains(QLatin1String("Unknown kind (1)\nEntry 3: x")));
+        QStringList secondLines;
+        for (const PMListItem *item : program.test.core.currentSafe()->items())
+            secondLines << item->secondaryText();
+        secondLines.sort();
+        QCOMPARE(secondLines, (QStringList{QString(), "•••• 1111"_s}));
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // -1: the file is gone
+        QTest::addColumn<QString>("words");
+        const auto row = [](const char *name, const QByteArray &bytes, const char *words,
+                            qint64 size = 0) {
+            QTest::newRow(name) << bytes << size << QString::fromLatin1(words);
+        };
+        row("empty", "", "The file is empty");
+        row("names of columns alone", head, "There are no rows");
+        row("a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "holds no text");
+        row("cut short", head + "a,b,c,\"d", "ends in the middle");
+        row("encrypted", "{\"encrypted\":true,\"items\":[]}", "is encrypted");
+        row("other JSON", "{\"a\":1}", "no export that the program knows");
+        row("too large", head, "is larger than", ImportReader::largestFile + 1);
+        row("gone", head, "no longer there", -1);
+    }
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, words);
+        Program program;
+        program.write(bytes);
+        if (size > 0)
+            QVERIFY(QFile::resize(program.file, size));
+        if (size < 0)
+            QVERIFY(QFile::remove(program.file));
+        program.press("chooseFileButton");
+        QVERIFY(program.waitFor("moveInMessage"));
+        QVERIFY2(program.text("moveInMessage").contains(words),
+                 qPrintable(program.text("moveInMessage")));
+        // The next file is looked at as if nothing had been.
+        QVERIFY(program.choose(Program::rows(1)));
+    }
+
+    void unknownColumns()
+    {
+        Program program;
+        QVERIFY(program.choose("Konto;Kennung;Password\nMail;ana;pw\n", "useColumnsButton"));
+        const QList<QComboBox *> choices =
+            find<QWidget>(program.dialog, "columns")->findChildren<QComboBox *>();
+        QCOMPARE(choices.size(), 3);
+        choices[0]->setCurrentIndex(choices[0]->findData(QByteArray("title")));
+        choices[1]->setCurrentIndex(choices[1]->findData(QByteArray("login")));
+        program.press("useColumnsButton");
+        QVERIFY(program.waitFor("addButton"));
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        QCOMPARE(program.onDisk(), QStringList{"Mail|ana|pw"_s});
+    }
+
+    void fileIsDeleted()
+    {
+        Program program;
+        program.write(Program::rows(1));
+        const QString link = program.test.folder.filePath("link.csv"_s);
+        QVERIFY(QFile::link(program.file, link));
+        program.dialog.readFile(link);
+        QVERIFY(program.waitFor("addButton"));
+        program.press("addButton");
+        QVERIFY(program.waitFor("closeMoveInButton"));
+        program.asker.answer = 1;
+        program.press("deleteFileButton");
+        QVERIFY(QFile::exists(program.file));
+        program.asker.answer = 0;
+        program.press("deleteFileButton");
+        // The passwords, and not the link to them.
+        QVERIFY(!QFile::exists(program.file));
+        QVERIFY(program.asker.asked.last().text.contains(QLatin1String("SSD")));
+        QVERIFY(program.text("deleteAdvice").contains(QLatin1String("is deleted")));
+    }
+
+    void emptySafeLeadsHere()
+    {
+        TestCore test;
+        const Theme theme;
+        MainView view(test.core, theme);
+        openWithSafe(view, test);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto *way = find<QPushButton>(view, "bringOverButton");
+        QVERIFY(way->isVisible());
+        way->setFocus();
+        QTest::keyClick(way, Qt::Key_Return);
+        QPointer<MoveInDialog> dialog(view.findChild<MoveInDialog *>());
+        QVERIFY(dialog && dialog->isVisible());
+        // It would show what the safe holds.
+        test.core.lockCurrentSafe();
+        QVERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void shownAddresses_data()
+    {
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *address, const char *shown) {
+            QTest::newRow(address) << QString::fromLatin1(shown);
+        };
+        row("https://a.example/", "https://a.example");
+        row("https://ana:secret@a.example:8443/x?token=secret#secret", "https://a.example:8443/x");
+        row("https://a.example/@ana", "https://a.example/@ana");
+        row("android://aGFzaA==@com.shop/", "android://com.shop");
+        row("a.example", "a.example");
+        row("", "");
+    }
+    void shownAddresses()
+    {
+        QFETCH(QString, shown);
+        QCOMPARE(MoveInTexts::shownAddress(QLatin1String(QTest::currentDataTag())), shown);
+    }
+
+    void exportAsksForThePassword()
     {
         ExportStage stage;
-        stage.enter(testPassword);
-        QVERIFY(stage.end().startsWith(QLatin1String("1 items are in")));
-        QVERIFY(stage.suggested.startsWith(QLatin1String("Personal ")));
-        QVERIFY(stage.suggested.endsWith(QLatin1String(".json")));
-        const ImportFile file = stage.read();
-        QCOMPARE(int(file.entries.size()), 1);
-        QCOMPARE(file.entries[0].text("password"), QStringLiteral("secret of Beta"));
+        QVERIFY(!find<QPushButton>(*stage.dialog, "exportButton")->isEnabled());
+        stage.enter("master password 2"_s);
+        QCOMPARE(find<QLabel>(*stage.dialog, "exportMessage")->text(),
+                 "This is not the password of the safe."_s);
+        QCOMPARE(stage.asked, 0);
+        stage.test.core.lockCurrentSafe();
+        QVERIFY(!stage.dialog->isVisible());
+        QVERIFY(!QFile::exists(stage.path));
     }
-    ExportStage stage;
-    auto *what = find<QComboBox>(*stage.dialog, "exportWhat");
-    what->setCurrentIndex(what->count() - 1);
-    auto *format = find<QComboBox>(*stage.dialog, "exportFormat");
-    format->setCurrentIndex(format->findData(ItemExport::Csv));
-    QCOMPARE(find<QLabel>(*stage.dialog, "exportLeftOut")->text(),
-             QStringLiteral("1 items that are no logins are left out."));
-    stage.enter(testPassword);
-    QVERIFY(stage.end().startsWith(QLatin1String("2 items are in")));
-    const ImportFile file = stage.read();
-    QCOMPARE(file.format, ImportFile::Chromium);
-    QCOMPARE(int(file.entries.size()), 2);
-    QCOMPARE(file.entries[0].text("title"), QStringLiteral("alpha"));
-    QCOMPARE(file.entries[1].text("password"), QStringLiteral("secret of Beta"));
-}
 
-void TestMoveIn::exportThatFails()
-{
-    struct FullDisk : FileLayer
+    void exportComesBack()
     {
-        bool write(const QString &, const Produce &, QIODevice::OpenMode) override { return false; }
-    };
-    ExportStage stage(std::make_shared<FullDisk>());
-    stage.enter(testPassword);
-    QVERIFY(stage.end().startsWith(QLatin1String("The file cannot be written")));
-    QVERIFY(!QFile::exists(stage.path));
-}
-
-void TestMoveIn::exportCancelledWhileWriting()
-{
-    struct Cancelling : FileLayer
-    {
-        bool write(const QString &path, const Produce &produce, QIODevice::OpenMode mode) override
         {
-            QMetaObject::invokeMethod(qApp, cancel, Qt::BlockingQueuedConnection);
-            return FileLayer::write(path, produce, mode);
+            ExportStage stage;
+            stage.enter(testPassword);
+            QVERIFY(stage.end().startsWith(QLatin1String("1 items are in")));
+            QVERIFY(stage.suggested.startsWith(QLatin1String("Personal ")));
+            QVERIFY(stage.suggested.endsWith(QLatin1String(".json")));
+            const ImportFile file = stage.read();
+            QCOMPARE(int(file.entries.size()), 1);
+            QCOMPARE(file.entries[0].text("password"), "secret of Beta"_s);
         }
-        std::function<void()> cancel;
-    };
-    const auto files = std::make_shared<Cancelling>();
-    ExportStage stage(files);
-    QPointer<ProgressDialog> progress;
-    files->cancel = [&] {
-        progress = stage.window.findChild<ProgressDialog *>();
-        progress->reject();
-    };
-    stage.enter(testPassword);
-    QTRY_VERIFY(stage.window.findChild<ProgressDialog *>() == nullptr);
-    QVERIFY(!progress);
-    QVERIFY(!QFile::exists(stage.path));
-}
+        ExportStage stage;
+        auto *what = find<QComboBox>(*stage.dialog, "exportWhat");
+        what->setCurrentIndex(what->count() - 1);
+        auto *format = find<QComboBox>(*stage.dialog, "exportFormat");
+        format->setCurrentIndex(format->findData(ItemExport::Csv));
+        QCOMPARE(find<QLabel>(*stage.dialog, "exportLeftOut")->text(),
+                 "1 items that are no logins are left out."_s);
+        stage.enter(testPassword);
+        QVERIFY(stage.end().startsWith(QLatin1String("2 items are in")));
+        const ImportFile file = stage.read();
+        QCOMPARE(file.format, ImportFile::Chromium);
+        QCOMPARE(int(file.entries.size()), 2);
+        QCOMPARE(file.entries[0].text("title"), "alpha"_s);
+        QCOMPARE(file.entries[1].text("password"), "secret of Beta"_s);
+    }
+
+    void exportThatFails()
+    {
+        struct FullDisk : FileLayer
+        {
+            bool write(const QString &, const Produce &, QIODevice::OpenMode) override
+            {
+                return false;
+            }
+        };
+        ExportStage stage(std::make_shared<FullDisk>());
+        stage.enter(testPassword);
+        QVERIFY(stage.end().startsWith(QLatin1String("The file cannot be written")));
+        QVERIFY(!QFile::exists(stage.path));
+    }
+
+    void exportCancelledWhileWriting()
+    {
+        struct Cancelling : FileLayer
+        {
+            bool write(const QString &path, const Produce &produce,
+                       QIODevice::OpenMode mode) override
+            {
+                QMetaObject::invokeMethod(qApp, cancel, Qt::BlockingQueuedConnection);
+                return FileLayer::write(path, produce, mode);
+            }
+            std::function<void()> cancel;
+        };
+        const auto files = std::make_shared<Cancelling>();
+        ExportStage stage(files);
+        QPointer<ProgressDialog> progress;
+        files->cancel = [&] {
+            progress = stage.window.findChild<ProgressDialog *>();
+            progress->reject();
+        };
+        stage.enter(testPassword);
+        QTRY_VERIFY(stage.window.findChild<ProgressDialog *>() == nullptr);
+        QVERIFY(!progress);
+        QVERIFY(!QFile::exists(stage.path));
+    }
+};
 
 QTEST_MAIN(TestMoveIn)
 #include "tst_movein.moc"
